@@ -24,6 +24,12 @@ private slots:
     void initTestCase();
     void answers_data();
     void answers();
+    void speaksALanguage_data();
+    void speaksALanguage();
+    void opensItsWindowInALanguage_data();
+    void opensItsWindowInALanguage();
+    void tellsProgramsTheSameInEveryLanguage_data();
+    void tellsProgramsTheSameInEveryLanguage();
     void takesInWhatItGaveOut();
     void keepsALineAsItCame();
     void takesInFolders();
@@ -206,6 +212,127 @@ void tst_KestHistory::answers()
     QCOMPARE((isTrouble ? end.errors : end.output).left(begin.size()), begin);
     QVERIFY2(isTrouble || end.errors.isEmpty(), qPrintable(end.errors));
     QVERIFY(!end.output.contains(QChar(0x1B)) || words.contains(QLatin1String("json")));
+}
+
+void tst_KestHistory::speaksALanguage_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text"); // part of what is printed
+    const auto row = [](const char *language, const char *words, int code, const char *text,
+                        const char *store = "runs.sqlite") {
+        const QString all = QStringLiteral("--language %1 %2").arg(QLatin1String(language), QLatin1String(words));
+        QTest::newRow(qPrintable(all + QLatin1String(", ") + QLatin1String(store)))
+            << QString::fromLatin1(store) << all << code << QString::fromUtf8(text);
+    };
+    row("en", "list --failed", 0,
+        "RUN       BEGIN                OUTCOME  MAC                SERIAL     STATION      BATCH    FIRMWARE  "
+        "DURATION  FAILURE\n0b5f6d0e  2026-11-21 09:30:00  failed   60:60:1F:0A:5F:2A  KC0012345  line-2-left  "
+        "2026-47  1.2.3       0.48 s  battery.info\n");
+    row("zh_CN", "list --failed", 0,
+        "检测      开始时间             结果    MAC                序列号     工作站       批次     固件     用时  "
+        "未通过项目\n0b5f6d0e  2026-11-21 09:30:00  未通过  60:60:1F:0A:5F:2A  KC0012345  line-2-left  2026-47  1.2.3  "
+        "0.48秒  battery.info\n");
+    row("en", "show 0b5f6d0e", 0, "\nbattery.link: passed (0.00 s, request answered, 2 attempts)\n");
+    row("zh_CN", "show 0b5f6d0e", 0, "检测        0b5f6d0e-8f0a-4c57-9c1e-3a2f5d7b9e10\n结果        未通过\n");
+    row("zh_CN", "show 0b5f6d0e", 0,
+        "battery.info: 未通过（0.00秒）\n    获取电池信息成功\n"
+        "    battery.voltage            4.36 V (3.6..4.35)  超限\n");
+    row("zh_CN", "show 0b5f6d0e", 0, "\nbattery.link: 通过（0.00秒，请求已应答，尝试2次）\n");
+    row("zh_CN", "unit 60601F0A5F2A", 0,
+        "变化内容                      最后一次通过            首次未通过\n"
+        "battery.info                  通过: 获取电池信息成功  未通过: 获取电池信息成功\n"
+        "battery.info/battery.voltage  4.2 V (3.6..4.35)       4.36 V (3.6..4.35)\n");
+    row("en", "stats", 0, "Runs        3: 2 passed, 1 failed, 0 stopped, 0 without answer\n");
+    row("zh_CN", "stats", 0,
+        "时段        2026-11-21至2026-11-22\n检测次数    3：通过2，未通过1，停止0，无应答0\n"
+        "相机数      2\n一次通过率  100.0 %\n最终良率    50.0 %\n");
+    row("zh_CN", "status", 0,
+        "历史库      runs.sqlite\n检测次数    3\n待发送      3\n上次发送    从未\n上次错误    无\n");
+    row("en", "show 99999999", 1, "KestHistory: there is no run \"99999999\"\n");
+    row("zh_CN", "show 99999999", 1, "KestHistory: 没有检测“99999999”\n");
+    row("zh_CN", "list --mac 70", 1, "KestHistory: 没有符合条件的检测\n");
+    row("en", "lst", 2, "KestHistory: There is no command \"lst\"\nTry --help.\n");
+    row("zh_CN", "lst", 2, "KestHistory: 没有命令“lst”\n请参阅 --help。\n");
+    row("de", "list", 2, "KestHistory: --language: \"de\" is neither en nor zh_CN\nTry --help.\n");
+    row("en", "--help", 0, "\n  list            the latest runs, the latest first\n");
+    row("zh_CN", "--help", 0, "\n  list            最近的检测，最新的在前\n");
+    row("zh_CN", "list", 3, "KestHistory: nowhere.sqlite: 不存在\n", "nowhere.sqlite");
+    row("zh_CN", "list", 3, "KestHistory: text.sqlite: 文件已损坏 (", "text.sqlite");
+    row("zh_CN", "list", 3, "KestHistory: 密码不应写在这里：请放入.pgpass\n",
+        "postgresql://line:secret@127.0.0.1:1/runs");
+}
+
+void tst_KestHistory::speaksALanguage()
+{
+    QFETCH(const QString, store);
+    QFETCH(const QString, words);
+    QFETCH(const QString, text);
+    QVERIFY(write(QStringLiteral("text.sqlite"), QByteArray(5000, 'x')));
+    const End end = runOn(store, words.split(QLatin1Char(' ')));
+    const QString said = end.output + end.errors;
+    QVERIFY2(said.contains(text), qPrintable(said));
+    QTEST(end.code, "code");
+}
+
+void tst_KestHistory::opensItsWindowInALanguage_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("option") << QStringList{"--language", "zh_CN"} << QByteArray();
+    QTest::newRow("option with an equals sign") << QStringList{"--language=zh_CN"} << QByteArray();
+    QTest::newRow("option beside others") << QStringList{"--mac", "60", "--language", "zh_CN"} << QByteArray();
+    QTest::newRow("setting") << QStringList() << QByteArray("[Interface]\nlanguage=zh_CN\n");
+}
+
+void tst_KestHistory::opensItsWindowInALanguage()
+{
+    QFETCH(const QStringList, words);
+    QFETCH(const QByteArray, settings);
+    QCOMPARE(runBesideSettings(settings, {QStringLiteral("--version")}).code, 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
+    program.start(m_folder.filePath(QStringLiteral("KestHistory")), words);
+    // It says so in a message box, too, which nobody closes.
+    const QByteArray text = "option.ini没有指定历史库：请使用 --store，或在 [History] 一节中设置 file=\n";
+    QByteArray said;
+    while (!said.contains(text) && program.waitForReadyRead()) {
+        said += program.readAll();
+    }
+    const bool isOpen = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(said.contains(text), said.constData());
+    QVERIFY(isOpen);
+}
+
+void tst_KestHistory::tellsProgramsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("words");
+    for (const char *words : {"list --json", "list --csv", "show 0b5f6d0e --json", "show 0b5f6d0e --junit",
+                              "unit 60601F0A5F2A --json", "stats --json", "status --json", "export", "export --csv"}) {
+        QTest::newRow(words) << QString::fromLatin1(words);
+    }
+}
+
+void tst_KestHistory::tellsProgramsTheSameInEveryLanguage()
+{
+    QFETCH(const QString, words);
+    const QStringList list = words.split(QLatin1Char(' '));
+    const End plain = runOn(QStringLiteral("runs.sqlite"), list);
+    QCOMPARE(plain.code, 0);
+    QVERIFY(!plain.output.isEmpty());
+    for (const char *language : {"en", "zh_CN"}) {
+        const End end = runOn(QStringLiteral("runs.sqlite"),
+                              QStringList({QStringLiteral("--language"), QLatin1String(language)}) + list);
+        QCOMPARE(end.code, 0);
+        QCOMPARE(end.errors, QString());
+        QCOMPARE(end.output, plain.output);
+    }
 }
 
 void tst_KestHistory::takesInWhatItGaveOut()
